@@ -1,0 +1,41 @@
+#include "VeilshotCore/Analysis/DataDetection/CredentialFinder.h"
+#include "tests/VeilshotCore/Analysis/DataDetection/TextsOfRanges.h"
+
+#include <gmock/gmock.h>
+
+namespace Veilshot {
+namespace {
+
+std::vector<std::string> credentialsIn(const std::string& utf8) {
+    const QString line = QString::fromStdString(utf8);
+    return textsOf(line, CredentialFinder().find(line));
+}
+
+TEST(CredentialFinder, FindsKeysAndWhatALabelSaysToBeSecret) {
+    const std::pair<const char*, std::vector<std::string>> rows[] = {
+        {"AWS_ACCESS_KEY_ID=AKIAQ4RTZ7WMEXAMPLE2", {"AKIAQ4RTZ7WMEXAMPLE2"}},
+        {"😀 AWS_SECRET_ACCESS_KEY=hT9x/Q2mRk0bWv+LpE7s", {"hT9x/Q2mRk0bWv+LpE7s"}},
+        {"jwt eyJhbGciOiJIUzI1NiJ9.eyJzdWIi0.kQ3vXv0mTn2s refused",
+         {"eyJhbGciOiJIUzI1NiJ9.eyJzdWIi0.kQ3vXv0mTn2s"}},
+        {"Password\tKestrel_2338", {"Kestrel_2338"}},
+        {"Midlertidig adgangskode\tPlover-Gate-90", {"Plover-Gate-90"}},
+        {"\"password\": \"Tr0ub4dor\", \"pin_code\": \"x7Lq93\"", {"Tr0ub4dor", "x7Lq93"}},
+        {"Your password is Heron!Lake_4471, change it", {"Heron!Lake_4471"}},
+        {"Enter bqn80mzl98003248 until midnight", {"bqn80mzl98003248"}},
+    };
+    for (const auto& [line, credentials] : rows)
+        EXPECT_EQ(credentialsIn(line), credentials) << line;
+}
+
+TEST(CredentialFinder, LeavesWordsNamesOfFilesAndCodeAlone) {
+    for (const char* line :
+         {"password: required", "Password\tChange", "user=x method=password took 12ms",
+          "token rotation every 90 days", "const token = getToken2();",
+          "using Token = NameToken::LetterCase;", "apiKey: process.env.API_KEY2", "mapping = self.mapping3",
+          "Screenshot_20250314-092251.png", "node_modules/@types/react-dom/18.2.7/index.d.ts",
+          "x86_64-linux-gnu-gcc12-release", "KX-2290-71 BT-0017-88", "$ grep token ~/.netrc"})
+        EXPECT_EQ(credentialsIn(line), std::vector<std::string>{}) << line;
+}
+
+} // namespace
+} // namespace Veilshot
