@@ -5,28 +5,17 @@ namespace Veilshot {
 namespace {
 
 TEST(CredentialFinder, FindsKeysAndWhatALabelSaysToBeSecret) {
-    expectFound<CredentialFinder>({
-        {"AWS_ACCESS_KEY_ID=AKIAQ4RTZ7WMEXAMPLE2", {"AKIAQ4RTZ7WMEXAMPLE2"}},
-        {"😀 AWS_SECRET_ACCESS_KEY=hT9x/Q2mRk0bWv+LpE7s", {"hT9x/Q2mRk0bWv+LpE7s"}},
-        {"jwt eyJhbGciOiJIUzI1NiJ9.eyJzdWIi0.kQ3vXv0mTn2s refused",
-         {"eyJhbGciOiJIUzI1NiJ9.eyJzdWIi0.kQ3vXv0mTn2s"}},
-        {"Password\tKestrel_2338", {"Kestrel_2338"}},
-        {"Midlertidig adgangskode\tPlover-Gate-90", {"Plover-Gate-90"}},
-        {"\"password\": \"Tr0ub4dor\", \"pin_code\": \"x7Lq93\"", {"Tr0ub4dor", "x7Lq93"}},
-        {"Your password is Heron!Lake_4471, change it", {"Heron!Lake_4471"}},
-        {"Password\tMarble 0290", {"Marble 0290"}},
-        {"Tf9#vLq2-Wren-0Zs81k", {"Tf9#vLq2-Wren-0Zs81k"}},
-        {"backup codes: 8f3k-29dm, 9k2l-3xpq and", {"8f3k-29dm, 9k2l-3xpq"}},
-        {"login is exportfix with Marigold!7726 until", {"Marigold!7726"}},
-        {"Or 4F7K-9QTX-2MBD", {"4F7K-9QTX-2MBD"}},
-        {"support PIN\t60418", {"60418"}},
-        {"login 9shxf25a-gd0xzse0ele3- sn3heun1f5h8fxfp is", {"9shxf25a-gd0xzse0ele3- sn3heun1f5h8fxfp"}},
-        {"Bearer c9595411f28b2939@c8a466acbeaf47a ok", {"c9595411f28b2939@c8a466acbeaf47a"}},
-        {"// gph_N85inApJBAbCi2Eqnpcv6KXLZ£bTIPVy2Xve", {"gph_N85inApJBAbCi2Eqnpcv6KXLZ£bTIPVy2Xve"}},
-        {"jwt eyJ_hbGci0iJI9,eyJzdWl iy@iLYyzSvQ . 1 lmHcRVCbAG1n refused",
-         {"eyJ_hbGci0iJI9,eyJzdWl iy@iLYyzSvQ . 1 lmHcRVCbAG1n"}},
-        {"Enter bqn80mzl98003248 until midnight", {"bqn80mzl98003248"}},
-    });
+    expectFound<CredentialFinder>(
+        {"AWS_ACCESS_KEY_ID=[AKIAQ4RTZ7WMEXAMPLE2]", "😀 AWS_SECRET_ACCESS_KEY=[hT9x/Q2mRk0bWv+LpE7s]",
+         "jwt [eyJhbGciOiJIUzI1NiJ9.eyJzdWIi0.kQ3vXv0mTn2s] refused", "Password\t[Kestrel_2338]",
+         "Midlertidig adgangskode\t[Plover-Gate-90]",
+         "\"password\": \"[Tr0ub4dor]\", \"pin_code\": \"[x7Lq93]\"",
+         "Your password is [Heron!Lake_4471], change it", "Password\t[Marble 0290]", "[Tf9#vLq2-Wren-0Zs81k]",
+         "backup codes: [8f3k-29dm, 9k2l-3xpq] and", "login is exportfix with [Marigold!7726] until",
+         "Or [4F7K-9QTX-2MBD]", "support PIN\t[60418]", "login [9shxf25a-gd0xzse0ele3- sn3heun1f5h8fxfp] is",
+         "Bearer [c9595411f28b2939@c8a466acbeaf47a] ok", "// [gph_N85inApJBAbCi2Eqnpcv6KXLZ£bTIPVy2Xve]",
+         "jwt [eyJ_hbGci0iJI9,eyJzdWl iy@iLYyzSvQ . 1 lmHcRVCbAG1n] refused",
+         "Enter [bqn80mzl98003248] until midnight"});
 }
 
 TEST(CredentialFinder, LeavesWordsNamesOfFilesAndCodeAlone) {
