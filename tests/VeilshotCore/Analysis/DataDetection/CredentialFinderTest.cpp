@@ -1,18 +1,11 @@
 #include "VeilshotCore/Analysis/DataDetection/CredentialFinder.h"
-#include "tests/VeilshotCore/Analysis/DataDetection/TextsOfRanges.h"
-
-#include <gmock/gmock.h>
+#include "tests/VeilshotCore/Analysis/DataDetection/FoundTexts.h"
 
 namespace Veilshot {
 namespace {
 
-std::vector<std::string> credentialsIn(const std::string& utf8) {
-    const QString line = QString::fromStdString(utf8);
-    return textsOf(line, CredentialFinder().find(line));
-}
-
 TEST(CredentialFinder, FindsKeysAndWhatALabelSaysToBeSecret) {
-    const std::pair<const char*, std::vector<std::string>> rows[] = {
+    expectFound<CredentialFinder>({
         {"AWS_ACCESS_KEY_ID=AKIAQ4RTZ7WMEXAMPLE2", {"AKIAQ4RTZ7WMEXAMPLE2"}},
         {"😀 AWS_SECRET_ACCESS_KEY=hT9x/Q2mRk0bWv+LpE7s", {"hT9x/Q2mRk0bWv+LpE7s"}},
         {"jwt eyJhbGciOiJIUzI1NiJ9.eyJzdWIi0.kQ3vXv0mTn2s refused",
@@ -21,6 +14,8 @@ TEST(CredentialFinder, FindsKeysAndWhatALabelSaysToBeSecret) {
         {"Midlertidig adgangskode\tPlover-Gate-90", {"Plover-Gate-90"}},
         {"\"password\": \"Tr0ub4dor\", \"pin_code\": \"x7Lq93\"", {"Tr0ub4dor", "x7Lq93"}},
         {"Your password is Heron!Lake_4471, change it", {"Heron!Lake_4471"}},
+        {"Auth-kode: qK7-vVe2-9Lm#Tz", {"qK7-vVe2-9Lm#Tz"}},
+        {"elm_sid=s%3AONQCLH2nhFOit2hziwnteJm1; Path=/", {"s%3AONQCLH2nhFOit2hziwnteJm1"}},
         {"Password\tMarble 0290", {"Marble 0290"}},
         {"Tf9#vLq2-Wren-0Zs81k", {"Tf9#vLq2-Wren-0Zs81k"}},
         {"backup codes: 8f3k-29dm, 9k2l-3xpq and", {"8f3k-29dm, 9k2l-3xpq"}},
@@ -33,21 +28,18 @@ TEST(CredentialFinder, FindsKeysAndWhatALabelSaysToBeSecret) {
         {"jwt eyJ_hbGci0iJI9,eyJzdWl iy@iLYyzSvQ . 1 lmHcRVCbAG1n refused",
          {"eyJ_hbGci0iJI9,eyJzdWl iy@iLYyzSvQ . 1 lmHcRVCbAG1n"}},
         {"Enter bqn80mzl98003248 until midnight", {"bqn80mzl98003248"}},
-    };
-    for (const auto& [line, credentials] : rows)
-        EXPECT_EQ(credentialsIn(line), credentials) << line;
+    });
 }
 
 TEST(CredentialFinder, LeavesWordsNamesOfFilesAndCodeAlone) {
-    for (const char* line :
-         {"password: required", "Password\tChange", "user=x method=password took 12ms",
-          "token rotation every 90 days", "const token = getToken2();",
-          "using Token = NameToken::LetterCase;", "apiKey: process.env.API_KEY2", "mapping = self.mapping3",
-          "Screenshot_20250314-092251.png", "node_modules/@types/react-dom/18.2.7/index.d.ts",
-          "x86_64-linux-gnu-gcc12-release", "KX-2290-71 BT-0017-88", "$ grep token ~/.netrc",
-          "Password\tChanged 2024", "secret = match2.groups[0];", "PIN code required", "2025-2026-2027",
-          "is_valid_username2", "activation codes high-quality"})
-        EXPECT_EQ(credentialsIn(line), std::vector<std::string>{}) << line;
+    expectNothingFound<CredentialFinder>(
+        {"password: required", "Password\tChange", "user=x method=password took 12ms",
+         "token rotation every 90 days", "const token = getToken2();", "using Token = NameToken::LetterCase;",
+         "apiKey: process.env.API_KEY2", "mapping = self.mapping3", "Screenshot_20250314-092251.png",
+         "node_modules/@types/react-dom/18.2.7/index.d.ts", "x86_64-linux-gnu-gcc12-release",
+         "KX-2290-71 BT-0017-88", "$ grep token ~/.netrc", "Password\tChanged 2024",
+         "secret = match2.groups[0];", "PIN code required", "2025-2026-2027", "is_valid_username2",
+         "activation codes high-quality"});
 }
 
 } // namespace
